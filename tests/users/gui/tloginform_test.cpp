@@ -76,11 +76,12 @@ TEST_F(LoginFormTest, ProfilesThatAreNotListedAreSaidOnceBeforeTheList) {
   TempDir::Write(app.getUsersDir() + "/Elsewhere.ini", "[GENERAL]\r\n");
   fs::create_symlink(app.getUsersDir() + "/Elsewhere.ini",
                      app.getUsersDir() + "/Elsewhere/Profile.ini");
-  app.Rebuild();
-  StubWindows again{app.root()};
+  // A second root, on the same data, lists the users anew; the fixture's keeps its windows.
+  TUsersRoot again;
+  StubWindows againWindows{again};
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
-    TLoginForm login(nullptr, &app.root());
+    TLoginForm login(nullptr, &again);
     Soon([&] {
       EXPECT_EQ(RowsOf(login), (Rows{{"Anna", 0}}));
       Press(Qt::Key_Escape);
@@ -88,9 +89,9 @@ TEST_F(LoginFormTest, ProfilesThatAreNotListedAreSaidOnceBeforeTheList) {
     EXPECT_EQ(login.SelectUser(), nullptr);
     ASSERT_EQ(boxes.Shown.size(), 1u);
   }
-  EXPECT_NE(
-      boxes.Shown[0].Text.find("'Elsewhere': " + users().getMessage("Unlisted.ProfileIsLink")),
-      std::string::npos);
+  EXPECT_NE(boxes.Shown[0].Text.find("'Elsewhere': " +
+                                     again.getUsers()->getMessage("Unlisted.ProfileIsLink")),
+            std::string::npos);
 }
 
 TEST_F(LoginFormTest, RowsStandInAlphabeticalOrderWithTheirAvatars) {
