@@ -1,5 +1,7 @@
 #include "resources/windowparts.h"
 
+#include <initializer_list>
+
 #include "resources/pictures/picture.h"
 #include "toolkit/colors.h"
 #include "toolkit/gui/action.h"
@@ -19,9 +21,18 @@ namespace {
 
 template <class TFormat>
 void ShowAs(TImage* image, const std::string& name) {
-  TFormat picture;
-  LoadPicture(&picture, name);
-  image->Picture()->Assign(&picture);
+  image->Picture()->Assign(&SharedPicture<TFormat>(name));
+}
+
+template <class TFormat>
+void DecodeForSharing(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    // One that does not decode raises where its window shows it.
+    try {
+      SharedPicture<TFormat>(name);
+    } catch (...) {
+    }
+  }
 }
 
 }  // namespace
@@ -31,21 +42,20 @@ void ShowPicture(TImage* image, const std::string& name) { ShowAs<TPNGImage>(ima
 void ShowPhoto(TImage* image, const std::string& name) { ShowAs<TJPEGImage>(image, name); }
 
 void LoadGlyph(TBitmap* glyph, const std::string& name) {
-  TPNGImage picture;
-  LoadPicture(&picture, name);
-  glyph->Assign(picture);
+  glyph->Assign(SharedPicture<TPNGImage>(name));
+}
+
+void DecodeAccountPictures() {
+  // In the order the login window and then the account windows ask for them.
+  DecodeForSharing<TJPEGImage>({"LOGIN_BACKGROUND"});
+  DecodeForSharing<TPNGImage>({"CLOSE", "AVATARS", "MENU_TEACH", "MENU_PASSWORD", "MENU_DELETE",
+                               "BUTTON_ADD_USER", "ACCOUNT_HEADER", "BUTTON_WIDE"});
 }
 
 TImageList* NewAvatars(TForm* form, const std::string& name) {
-  // Decoded once: the login window and the account windows that follow it show the same strip.
-  static const TPNGImage& strip = []() -> const TPNGImage& {
-    auto* picture = new TPNGImage;
-    LoadPicture(picture, "AVATARS");
-    return *picture;
-  }();
   TImageList* avatars = NewComponent<TImageList>(form, name);
   avatars->setSize(32, 20);
-  avatars->Add(strip);
+  avatars->Add(SharedPicture<TPNGImage>("AVATARS"));
   return avatars;
 }
 

@@ -20,11 +20,17 @@ class TObject;
 class TShape;
 class TSpeedButton;
 
-// The program's picture of that name (a PNG) in an image control or a bitmap.
+// The program's picture of that name (a PNG) in an image control or a bitmap, decoded once
+// for every window that shows it.
 void ShowPicture(TImage* image, const std::string& name);
 void LoadGlyph(TBitmap* glyph, const std::string& name);
 // The same as a JPEG.
 void ShowPhoto(TImage* image, const std::string& name);
+
+// The pictures of the login window and of the account windows shown before or from it,
+// decoded for sharing: slow, for a worker, so that the program's first windows are built
+// without decoding.
+void DecodeAccountPictures();
 
 // The 108 avatars, 32 x 20, indexes 0 to 107: the same set in every window that shows them.
 TImageList* NewAvatars(TForm* form, const std::string& name);

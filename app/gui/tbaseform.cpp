@@ -4,8 +4,10 @@
 
 #include "app/tlomtak.h"
 #include "foundation/terror.h"
+#include "resources/windowparts.h"
 #include "toolkit/gui/action.h"
 #include "toolkit/gui/application.h"
+#include "toolkit/gui/blankimage.h"
 #include "toolkit/gui/timer.h"
 
 TBaseForm* BaseForm = nullptr;
@@ -14,6 +16,12 @@ TBaseForm::TBaseForm(TComponent* Owner) : TMultilangForm(Owner) {
   Describe();
   Construct(std::make_unique<TLomtak>());
   getRoot()->setWindowOpener(&Windows);
+  // The first windows come with the start timer. In the meantime their pictures are decoded,
+  // and memory is mapped in for their controls' pixels.
+  ahead_ = std::jthread([] {
+    DecodeAccountPictures();
+    PrepareBlankImages(size_t{2} << 20);
+  });
 }
 
 void TBaseForm::StartTimerTimer(TObject*) {

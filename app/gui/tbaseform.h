@@ -4,6 +4,8 @@
 // started, and then closes the window, which ends the program. While it lives, every error
 // that reaches the message loop is shown through TError. User-interface thread only.
 
+#include <thread>
+
 #include "app/gui/tformopener.h"
 #include "foundation/gui/tmultilangform.h"
 
@@ -32,6 +34,9 @@ private:
 
   // The windows of the run sequence, installed on the application object.
   TFormOpener Windows;
+  // Prepares the first windows while the start timer runs; the window waits for it when it
+  // goes, before anything the worker uses is taken down.
+  std::jthread ahead_;
 };
 
 // The main window once program entry has made it.

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "resources/pictures/picture.h"
+#include "resources/windowparts.h"
 #include "support/guiapplication.h"
 #include "support/installation.h"
 #include "support/messageboxes.h"
@@ -35,6 +37,19 @@ TEST_F(BaseFormTest, TheStartTimerRunsTheRunOnceAndClosesTheWindow) {
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(form->StartTimer->Enabled());
   EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+// The first windows' pictures are decoded while the start timer runs, and a window that goes
+// before that is done waits for it: a worker left running would decode while the program's
+// static objects are taken down.
+TEST_F(BaseFormTest, TheFirstWindowsArePreparedAheadAndAWindowThatGoesWaitsForIt) {
+  {
+    TOwnedPtr<TBaseForm> form(new TBaseForm(nullptr));
+    form->StartTimer->setEnabled(false);
+  }
+  const size_t decoded = SharedPicturesDecoded();
+  DecodeAccountPictures();
+  EXPECT_EQ(SharedPicturesDecoded(), decoded);
 }
 
 TEST_F(BaseFormTest, ARunThatFailsIsShownAndTheWindowClosesJustTheSame) {

@@ -8,6 +8,8 @@
 
 #include "foundation/scrypto.h"
 #include "foundation/tinioptions.h"
+#include "resources/pictures/picture.h"
+#include "resources/windowparts.h"
 #include "support/faultyfilesystem.h"
 #include "support/guiapplication.h"
 #include "support/messageboxes.h"
@@ -21,9 +23,12 @@
 #include "toolkit/gui/image.h"
 #include "toolkit/gui/imagecombobox.h"
 #include "toolkit/gui/imagelist.h"
+#include "toolkit/gui/jpegimage.h"
 #include "toolkit/gui/label.h"
+#include "toolkit/gui/pngimage.h"
 #include "users/gui/taddnewuserform.h"
 #include "users/gui/tauthorizationform.h"
+#include "users/gui/tloginform.h"
 #include "users/gui/tnewpasswordform.h"
 #include "users/tuser.h"
 #include "users/tusers.h"
@@ -119,6 +124,23 @@ TEST_F(AccountWindowsTest, EscAndTheClosePictureCancelEveryWindow) {
   }
   EXPECT_EQ(users().getCount(), 1);
   EXPECT_TRUE(boxes.Shown.empty());
+}
+
+// What is decoded ahead of the program's first windows is all they show, and they show it
+// without decoding or copying it again.
+TEST_F(AccountWindowsTest, TheLoginAndAccountWindowsShowThePicturesDecodedAheadOfThem) {
+  DecodeAccountPictures();
+  const size_t decoded = SharedPicturesDecoded();
+  TLoginForm login(nullptr, &app.root());
+  TAddNewUserForm newUser(nullptr, &app.root());
+  TAuthorizationForm prompt(nullptr, anna);
+  TNewPasswordForm newPassword(nullptr, anna);
+  EXPECT_EQ(SharedPicturesDecoded(), decoded);
+  const uchar* close = SharedPicture<TPNGImage>("CLOSE").Image().constBits();
+  for (TImage* image : {login.imClose, newUser.imClose, prompt.imClose, newPassword.imClose})
+    EXPECT_EQ(image->Picture()->Bitmap()->Image().constBits(), close);
+  EXPECT_EQ(login.imBackground->Picture()->Bitmap()->Image().constBits(),
+            SharedPicture<TJPEGImage>("LOGIN_BACKGROUND").Image().constBits());
 }
 
 TEST_F(AccountWindowsTest, TheNewUserWindowListsEveryAvatarAndCreatesTheUser) {
