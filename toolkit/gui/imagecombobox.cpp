@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -34,11 +35,25 @@ public:
   }
 };
 
+// The list opens below the box at its own size, not as the style's column over the current item:
+// the style gives everything else.
+class TListBelow final : public QProxyStyle {
+public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 }  // namespace
 
 TImageComboBox::TImageComboBox(TComponent* Owner) : TComboBox(Owner) {
-  // A list of its own size below the box, not the style's column over the whole screen.
-  box()->setStyleSheet("QComboBox { combobox-popup: 0; }");
+  // A list of its own size below the box, not the style's column over the whole screen. A style
+  // sheet would say so too, at the cost of its parser on every new-user window.
+  auto* style = new TListBelow;
+  style->setParent(box());
+  box()->setStyle(style);
   // The list was made for the style's column, which scrolls without a bar.
   box()->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   box()->view()->setItemDelegate(new TPictureItems(box()->view()));
