@@ -6,6 +6,7 @@
 #include "toolkit/gui/description.h"
 #include "toolkit/gui/listbox.h"
 #include "toolkit/gui/panel.h"
+#include "toolkit/gui/pngimage.h"
 #include "toolkit/gui/timer.h"
 #include "toolkit/gui/trayicon.h"
 
@@ -75,7 +76,7 @@ void TSessionForm::Describe() {
   actShowOnline = action("actShowOnline", &TSessionForm::actShowOnlineExecute);
   actRestartTask = action("actRestartTask", &TSessionForm::actRestartTaskExecute);
 
-  LoadPicture(Icon(), "PROGRAM_ICON");
+  Icon()->Assign(SharedPicture<TPNGImage>("PROGRAM_ICON"));
   RxTrayIcon = NewComponent<TTrayIcon>(this, "RxTrayIcon");
   RxTrayIcon->setHint("Lomtak");
   RxTrayIcon->Icon()->Assign(*Icon());

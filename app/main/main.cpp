@@ -13,7 +13,7 @@
 #include "platform/gui/windowservices.h"
 #include "resources/pictures/picture.h"
 #include "toolkit/gui/application.h"
-#include "toolkit/gui/bitmap.h"
+#include "toolkit/gui/pngimage.h"
 
 int main(int argc, char** argv) {
   const TCommandLine line = ReadCommandLine({argv + 1, argv + argc});
@@ -34,9 +34,8 @@ int main(int argc, char** argv) {
   CatchAsException(
       [] {
         Application->Title = "Lomtak";
-        TBitmap icon;
-        LoadPicture(&icon, "PROGRAM_ICON");
-        Application->setIcon(icon);
+        // Decoded as the PNG it is: a bitmap's decoder would first load every picture plugin.
+        Application->setIcon(SharedPicture<TPNGImage>("PROGRAM_ICON"));
         BaseForm = Application->CreateForm<TBaseForm>();
         Application->ShowMainForm = false;
         Application->Run();

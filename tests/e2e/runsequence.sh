@@ -19,6 +19,11 @@ start_program "$tree"
 
 focused AddNewUserForm >/dev/null
 shot 01-new-user
+# The program's own decoders give the first windows their pictures: Qt's picture plugins, and
+# the milliseconds their loading takes, wait until a picture needs one.
+if grep -q /imageformats/ "/proc/$program/maps"; then
+  fail "the first window loaded Qt's picture plugins"
+fi
 xdotool type --delay 20 "Anna"
 key Tab; xdotool type --delay 20 "pw"
 key Tab; xdotool type --delay 20 "pw"
